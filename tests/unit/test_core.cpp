@@ -1,5 +1,6 @@
 #include "core/clock.h"
 #include "core/error.h"
+#include "core/formatsettings.h"
 #include "core/lifetime.h"
 #include "core/settings.h"
 #include "core/wait.h"
@@ -136,6 +137,14 @@ TEST(Settings, DefaultPortMapCoversUsbAndBuiltInPorts)
     EXPECT_EQ(core::Settings::defaultPortDevice(13), QStringLiteral("/dev/ttyS0"));
     EXPECT_EQ(core::Settings::defaultPortDevice(20), QStringLiteral("/dev/ttyS7"));
 #endif
+}
+
+TEST(FormatSettings, DateTimeTextLeavesOutMidnight)
+{
+    const QDate date(2031, 5, 7);
+    EXPECT_EQ(core::dateTimeText(QDateTime(date, QTime(14, 5, 9))), QStringLiteral("07/05/31 14:05:09"));
+    EXPECT_EQ(core::dateTimeText(QDateTime(date, QTime(0, 0, 0))), QStringLiteral("07/05/31"));
+    EXPECT_EQ(core::dateTimeText(QDateTime(date, QTime(0, 0, 1))), QStringLiteral("07/05/31 00:00:01"));
 }
 
 #include "test_core.moc"
