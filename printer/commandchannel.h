@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/clock.h"
+#include "printer/sequencecounter.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -45,8 +46,16 @@ signals:
     void replyGrew();
 
 private:
+    void clearReply();
+    // Returns whether any byte was kept.
+    bool appendToReply(const QByteArray &bytes);
+
     SerialPort &m_port;
-    // ... implementation state
+    SequenceCounter m_secuencia;
+    QByteArray m_reply;
+    bool m_respuestaCompleta = false;
+    bool m_replyHoldsEnd = false;      // the buffer holds 0x03 (kept as it grows or is replaced)
+    bool m_overflowReported = false;   // one warning per command for a babbling device
 };
 
 } // namespace printer
