@@ -48,7 +48,6 @@ CurlHttpClient::CurlHttpClient(HttpLimits limits) : m_limits(limits)
 
 QByteArray CurlHttpClient::get(const QByteArray &url)
 {
-    qCDebug(lcService) << "GET" << url;
     const BusyScope busy(m_busyHook);
 
     TransferOutcome outcome;
