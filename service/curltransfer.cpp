@@ -42,6 +42,8 @@ struct Reply {
     int status = 0;
     QByteArray body;
     bool oversized = false;
+    bool connected = false; // the current request of a chain has its connection
+
 
     bool successful() const { return status >= 200 && status <= 299; }
 };
@@ -71,6 +73,19 @@ size_t onBodyData(char *data, size_t size, size_t count, void *userdata)
     }
     reply->body.append(data, static_cast<qsizetype>(bytes));
     return bytes;
+}
+
+int onSocketCreated(void *userdata, curl_socket_t, curlsocktype purpose)
+{
+    if (purpose == CURLSOCKTYPE_IPCXN)
+        static_cast<Reply *>(userdata)->connected = false;
+    return CURL_SOCKOPT_OK;
+}
+
+int onConnected(void *userdata, char *, char *, int, int)
+{
+    static_cast<Reply *>(userdata)->connected = true;
+    return CURL_PREREQFUNC_OK;
 }
 
 int onDebugInfo(CURL *, curl_infotype type, char *data, size_t size, void *)
@@ -116,13 +131,13 @@ QString failureText(CURLcode code, const char *errorBuffer, const Reply &reply, 
                 .arg(host, QLocale::c().formattedDataSize(limits.maxBody, 0, QLocale::DataSizeIecFormat));
         break;
     case CURLE_OPERATION_TIMEDOUT:
-        // The whole-transfer limit cannot strike before it has elapsed; anything
-        // earlier is the connect limit.
-        if (elapsed >= limits.total)
-            return QStringLiteral("The certification service at %1 did not complete its answer within %2 s (%3).")
-                .arg(host, seconds(limits.total), networkText(code, errorBuffer));
-        return QStringLiteral("No connection to the certification service at %1 within %2 s (%3).")
-            .arg(host, seconds(limits.connect), networkText(code, errorBuffer));
+        // Still connecting, and before the whole-transfer limit could strike: the
+        // connect limit.
+        if (!reply.connected && elapsed < limits.total)
+            return QStringLiteral("No connection to the certification service at %1 within %2 s (%3).")
+                .arg(host, seconds(limits.connect), networkText(code, errorBuffer));
+        return QStringLiteral("The certification service at %1 did not complete its answer within %2 s (%3).")
+            .arg(host, seconds(limits.total), networkText(code, errorBuffer));
     default:
         break;
     }
@@ -162,6 +177,10 @@ TransferOutcome runCurlGet(const QByteArray &url, const HttpLimits &limits)
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &reply);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBodyData);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply);
+    curl_easy_setopt(curl, CURLOPT_SOCKOPTFUNCTION, onSocketCreated);
+    curl_easy_setopt(curl, CURLOPT_SOCKOPTDATA, &reply);
+    curl_easy_setopt(curl, CURLOPT_PREREQFUNCTION, onConnected);
+    curl_easy_setopt(curl, CURLOPT_PREREQDATA, &reply);
     if (lcWire().isDebugEnabled()) {
         curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, onDebugInfo);
         curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
