@@ -4,6 +4,7 @@
 #include "service/httplimits.h"
 
 #include <functional>
+#include <utility>
 
 namespace service {
 

@@ -1,6 +1,7 @@
 #include "standinoptions.h"
 
 #include <QCommandLineParser>
+#include <QStringEncoder>
 #include <QStringList>
 
 #include <cstdio>
@@ -38,8 +39,8 @@ StandinOptions parseStandinOptions(const QStringList &arguments)
     parser.addOptions({
         {QStringLiteral("port"), QStringLiteral("Port to listen on; 0 picks a free one (default)."), QStringLiteral("N")},
         {QStringLiteral("records"), QStringLiteral("Taxpayer records by serial (see sample-records.txt)."), QStringLiteral("FILE")},
-        {QStringLiteral("report-body"), QStringLiteral("Body of the report answer (default OK)."), QStringLiteral("TEXT")},
-        {QStringLiteral("log"), QStringLiteral("Append every request's raw head to FILE."), QStringLiteral("FILE")},
+        {QStringLiteral("report-body"), QStringLiteral("Body of the report answer, sent in Windows-1252 (default OK)."), QStringLiteral("TEXT")},
+        {QStringLiteral("log"), QStringLiteral("Record every request's raw head in FILE, emptied at start."), QStringLiteral("FILE")},
         {QStringLiteral("faults-on"), QStringLiteral("Which requests show the faults: all (default), lookup or report."), QStringLiteral("WHICH")},
         {QStringLiteral("status"), QStringLiteral("Answer with this HTTP status, e.g. 404 or 500."), QStringLiteral("CODE")},
         {QStringLiteral("redirects"), QStringLiteral("Redirect N times before answering."), QStringLiteral("N")},
@@ -62,8 +63,14 @@ StandinOptions parseStandinOptions(const QStringList &arguments)
     StandinOptions options;
     options.port = numberOption(parser, QStringLiteral("port"), 0, 65535);
     options.recordsFile = parser.value(QStringLiteral("records")).toStdString();
-    if (parser.isSet(QStringLiteral("report-body")))
-        options.reportBody = parser.value(QStringLiteral("report-body")).toStdString();
+    if (parser.isSet(QStringLiteral("report-body"))) {
+        // The service answers in single-byte text.
+        QStringEncoder cp1252("windows-1252");
+        const QByteArray body = cp1252.encode(parser.value(QStringLiteral("report-body")));
+        if (cp1252.hasError())
+            fail(parser, QStringLiteral("--report-body must be Windows-1252 text"));
+        options.reportBody = body.toStdString();
+    }
     options.logFile = parser.value(QStringLiteral("log")).toStdString();
 
     const QString scope = parser.value(QStringLiteral("faults-on"));
