@@ -10,6 +10,7 @@
 #include "printer/printeractions.h"
 #include "printer/qtserialport.h"
 #include "printer/replyrules.h"
+#include "printer/serialcut.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -129,4 +130,16 @@ TEST(PrinterActions, ResetBurstIsNineteenSingleByteWritesWithoutTouchingTheChann
     EXPECT_TRUE(channel.respuestaCompleta());
     channel.EnviaComando(printer::commands::statusRequest());
     EXPECT_EQ(port.writes.last().at(1), 0x44); // the burst took no sequence number
+}
+
+TEST_F(ActionsOnEmulator, TheStatusReplyCarriesTheSerialChosenForEachRequest)
+{
+    start({QStringLiteral("--serial"), QStringLiteral("VBL0000001"), QStringLiteral("--serial-change"),
+           QStringLiteral("2:EOB000000A")});
+    QList<QByteArray> serials;
+    for (int i = 0; i < 3; ++i) {
+        channel->EnviaComando(printer::commands::statusRequest());
+        serials.append(printer::serialNumberOf(printer::cutToSerialField(channel->reply())));
+    }
+    EXPECT_EQ(serials, (QList<QByteArray>{"VBL0000001", "EOB000000A", "EOB000000A"}));
 }

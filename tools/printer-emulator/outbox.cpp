@@ -45,7 +45,10 @@ void Outbox::writeDue()
         const ssize_t written = write(m_fd, bytes.data(), bytes.size());
         if (written < 0) {
             m_blocked = errno == EAGAIN || errno == EWOULDBLOCK;
-            return;
+            if (m_blocked)
+                return;
+            m_chunks.erase(m_chunks.begin()); // the line cannot take it; retrying would spin
+            continue;
         }
         m_log.record("TX", bytes.substr(0, static_cast<size_t>(written)));
         if (static_cast<size_t>(written) < bytes.size()) {
