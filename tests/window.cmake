@@ -1,0 +1,8 @@
+# The wizard control, the main window and its pages, the message boxes and the
+# application's end (widgets on the offscreen platform).
+kestrano_test(test_window
+  SOURCES
+    window/test_wizard.cpp
+    window/test_mainwindow.cpp
+    window/test_lifetime.cpp
+  LIBS kestrano_app)
