@@ -1,6 +1,5 @@
 #include "app/fonts.h"
 
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QString>
 #include <QStringList>
@@ -11,16 +10,6 @@ namespace {
 
 constexpr int kSmallestFixedPixelSize = 8;
 constexpr int kLargestFixedPixelSize = 16;
-
-QFont fixedPitchFace()
-{
-    const QStringList installed = QFontDatabase::families();
-    for (const char *family : {"Liberation Mono", "DejaVu Sans Mono"}) {
-        if (installed.contains(QLatin1String(family)))
-            return QFont(QString::fromLatin1(family));
-    }
-    return QFontDatabase::systemFont(QFontDatabase::FixedFont);
-}
 
 bool lineFits(const QFont &font)
 {
@@ -42,7 +31,9 @@ QFont arialFont(int pixelSize, bool bold)
 
 QFont dataFieldFont()
 {
-    QFont font = fixedPitchFace();
+    QFont font;
+    // Without either face the style hint still gives the system's fixed-pitch font.
+    font.setFamilies({QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     for (int size = kLargestFixedPixelSize; size > kSmallestFixedPixelSize; --size) {

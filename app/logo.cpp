@@ -10,8 +10,6 @@ namespace app {
 
 namespace {
 
-// The welcome area at the design size; the picture is drawn in these units.
-constexpr QSizeF kDesignArea{560, 407};
 
 const QColor kNavy(0x0b, 0x25, 0x45);
 const QColor kDeepBlue(0x13, 0x4a, 0x7c);
@@ -21,10 +19,10 @@ const QColor kSteel(0xc9, 0xd1, 0xd9);
 
 void drawBackground(QPainter &p)
 {
-    QLinearGradient sky(0, 0, 0, kDesignArea.height());
+    QLinearGradient sky(0, 0, 0, kWelcomePictureSize.height());
     sky.setColorAt(0, kNavy);
     sky.setColorAt(1, kDeepBlue);
-    p.fillRect(QRectF(QPointF(0, 0), kDesignArea), sky);
+    p.fillRect(QRect(QPoint(0, 0), kWelcomePictureSize), sky);
 
     // A kestrel's wing as a sweep across the picture.
     QPainterPath wing;
@@ -32,7 +30,7 @@ void drawBackground(QPainter &p)
     wing.cubicTo(140, 250, 330, 250, 580, 120);
     wing.cubicTo(380, 300, 170, 330, -20, 380);
     wing.closeSubpath();
-    p.fillPath(wing, QColor(kAmber.red(), kAmber.green(), kAmber.blue(), 150));
+    p.fillPath(wing, kAmber.darker(140));
 }
 
 void drawPrinter(QPainter &p)
@@ -77,10 +75,6 @@ void drawWordmark(QPainter &p)
     p.setPen(kAmber);
     p.setFont(arialFont(40, true));
     p.drawText(QRectF(236, 138, 320, 50), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Vorbel"));
-    p.setPen(kSteel);
-    p.setFont(arialFont(15));
-    p.drawText(QRectF(238, 196, 310, 24), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Impresoras fiscales"));
 }
 
 } // namespace
@@ -91,7 +85,6 @@ QPixmap welcomePicture()
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.scale(kWelcomePictureSize.width() / kDesignArea.width(), kWelcomePictureSize.height() / kDesignArea.height());
     drawBackground(p);
     drawPrinter(p);
     drawWordmark(p);

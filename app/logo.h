@@ -6,10 +6,9 @@
 
 namespace app {
 
-// The welcome page's logo picture, drawn here rather than stored: 770 x 885 pixels,
-// composed so that it looks right when stretched over the welcome area at the
-// window's design size (560 x 407).
-inline constexpr QSize kWelcomePictureSize{770, 885};
+// The welcome page's logo picture, drawn here rather than stored, at the size of the
+// welcome area in the window's design; the page stretches it over the area.
+inline constexpr QSize kWelcomePictureSize{560, 407};
 QPixmap welcomePicture();
 
 // The window's 16 x 16 icon: a receipt printer.
