@@ -150,6 +150,19 @@ TEST_F(MainWindowFixture, PageWalk)
     EXPECT_TRUE(window.checkBox("CheckBox2")->isChecked());
 }
 
+// An enlarged window: the page area grows, controls keep their places, the buttons
+// keep their distances to the bottom and right edges.
+TEST_F(MainWindowFixture, EnlargedWindow)
+{
+    window.show();
+    window.resize(800, 600);
+    EXPECT_EQ(window.wizard()->geometry(), QRect(0, 0, 800, 600));
+    EXPECT_EQ(window.page("pgdatos")->geometry(), QRect(0, 0, 800, 558));
+    EXPECT_EQ(window.edit("razon")->pos(), QPoint(168, 88));
+    EXPECT_EQ(window.wizard()->button(Wizard::ButtonCancel)->pos(), QPoint(716, 567));
+    EXPECT_EQ(window.wizard()->button(Wizard::ButtonStart)->pos(), QPoint(8, 567));
+}
+
 TEST_F(MainWindowFixture, EnteringThePortPageStartsTimer1)
 {
     window.wizard()->button(Wizard::ButtonNext)->click();
