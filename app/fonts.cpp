@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace app {
 
 namespace {
@@ -11,10 +13,9 @@ namespace {
 constexpr int kSmallestFixedPixelSize = 8;
 constexpr int kLargestFixedPixelSize = 16;
 
-bool lineFits(const QFont &font)
+int lineWidth(const QFont &font)
 {
-    const QFontMetrics metrics(font);
-    return metrics.horizontalAdvance(QString(kReceiptLineColumns, QLatin1Char('W'))) <= kDataFieldTextWidth;
+    return QFontMetrics(font).horizontalAdvance(QString(kReceiptLineColumns, QLatin1Char('W')));
 }
 
 } // namespace
@@ -36,12 +37,14 @@ QFont dataFieldFont()
     font.setFamilies({QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
-    for (int size = kLargestFixedPixelSize; size > kSmallestFixedPixelSize; --size) {
-        font.setPixelSize(size);
-        if (lineFits(font))
-            return font;
-    }
-    font.setPixelSize(kSmallestFixedPixelSize);
+    // A line's width grows in step with the pixel size: one measurement gives the
+    // size to try first, and each size measured costs a font lookup.
+    font.setPixelSize(kLargestFixedPixelSize);
+    int size = kLargestFixedPixelSize * kDataFieldTextWidth / std::max(1, lineWidth(font));
+    size = std::clamp(size, kSmallestFixedPixelSize, kLargestFixedPixelSize);
+    font.setPixelSize(size);
+    while (size > kSmallestFixedPixelSize && lineWidth(font) > kDataFieldTextWidth)
+        font.setPixelSize(--size);
     return font;
 }
 

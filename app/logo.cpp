@@ -69,12 +69,12 @@ void drawPrinter(QPainter &p)
 
 void drawWordmark(QPainter &p)
 {
+    // One size for both words: every further size is another font lookup at start-up.
+    p.setFont(arialFont(54, true));
     p.setPen(Qt::white);
-    p.setFont(arialFont(58, true));
     p.drawText(QRectF(232, 70, 320, 70), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Kestrano"));
     p.setPen(kAmber);
-    p.setFont(arialFont(40, true));
-    p.drawText(QRectF(236, 138, 320, 50), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Vorbel"));
+    p.drawText(QRectF(234, 136, 320, 64), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Vorbel"));
 }
 
 } // namespace
