@@ -55,7 +55,8 @@ void FiveSecondWait(benchmark::State &state)
 BENCHMARK(FiveSecondWait)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 struct StartUpSample {
-    double milliseconds = 0;
+    double milliseconds = 0; // wall clock, spawn to first paint
+    double cpuMilliseconds = 0; // user and system CPU of the whole run, less sensitive to load
     double peakRssMb = 0;
 };
 
@@ -93,6 +94,8 @@ bool runProbe(const char *probe, StartUpSample &sample)
         return false;
     sample.milliseconds = (std::atoll(reply.c_str()) - started) / 1000.0;
     sample.peakRssMb = usage.ru_maxrss / 1024.0;
+    auto ms = [](const timeval &t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    sample.cpuMilliseconds = ms(usage.ru_utime) + ms(usage.ru_stime);
     return true;
 }
 
@@ -104,10 +107,12 @@ double median(std::vector<double> values)
 
 struct Figures {
     std::vector<double> milliseconds;
+    std::vector<double> cpuMilliseconds;
     std::vector<double> peakRssMb;
     void add(const StartUpSample &sample)
     {
         milliseconds.push_back(sample.milliseconds);
+        cpuMilliseconds.push_back(sample.cpuMilliseconds);
         peakRssMb.push_back(sample.peakRssMb);
     }
 };
@@ -132,6 +137,8 @@ void StartUp(benchmark::State &state)
     }
     state.counters["minimal_ms"] = median(g_minimal.milliseconds);
     state.counters["kestrano_ms"] = median(g_kestrano.milliseconds);
+    state.counters["minimal_cpu_ms"] = median(g_minimal.cpuMilliseconds);
+    state.counters["kestrano_cpu_ms"] = median(g_kestrano.cpuMilliseconds);
     state.counters["minimal_rss_MB"] = median(g_minimal.peakRssMb);
     state.counters["kestrano_rss_MB"] = median(g_kestrano.peakRssMb);
 }
@@ -143,11 +150,15 @@ void printStartUpSummary()
         return;
     const double kestranoMs = median(g_kestrano.milliseconds);
     const double minimalMs = median(g_minimal.milliseconds);
+    const double kestranoCpu = median(g_kestrano.cpuMilliseconds);
+    const double minimalCpu = median(g_minimal.cpuMilliseconds);
     const double kestranoMb = median(g_kestrano.peakRssMb);
     const double minimalMb = median(g_minimal.peakRssMb);
     std::printf("\nstart-up to first paint, median of %d: kestrano %.1f ms, minimal %.1f ms, ratio %.2f "
                 "(target <= 1.30)\n",
                 kStartUpRuns, kestranoMs, minimalMs, kestranoMs / minimalMs);
+    std::printf("CPU of the whole run, median: kestrano %.1f ms, minimal %.1f ms, ratio %.2f\n", kestranoCpu,
+                minimalCpu, kestranoCpu / minimalCpu);
     std::printf("peak RSS, median: kestrano %.1f MB, minimal %.1f MB, ratio %.2f (target <= 1.30)\n", kestranoMb,
                 minimalMb, kestranoMb / minimalMb);
 }
