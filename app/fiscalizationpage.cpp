@@ -4,8 +4,6 @@
 #include "app/wizard/pagecontrols.h"
 #include "app/wizard/wizardpage.h"
 
-#include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 

@@ -2,10 +2,11 @@
 //
 //   FiveSecondWait   process CPU used by one 5 s core::Wait at real time with nothing
 //                    to wake it (target: under 10 ms)
-//   StartUp          from starting the program to its main window's first paint, and
-//                    the process's peak RSS, for the program's start-up and for a
-//                    minimal Qt Widgets window measured in the same run
-//                    (target: both within 1.3 times the minimal program's)
+//   StartUp          from starting the program to the end of its main window's first
+//                    paint, the CPU of the whole run and the peak RSS, for the
+//                    program's start-up and for a minimal Qt Widgets window measured
+//                    in the same run (target: time and RSS within 1.3 times the
+//                    minimal program's)
 //
 // The start-up runs window-startup-probe (the program's start-up) and
 // window-minimal-probe (Qt Widgets only) on the offscreen platform, so the figures
