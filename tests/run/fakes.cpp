@@ -62,6 +62,8 @@ QByteArray FakeHttp::get(const QByteArray &url)
 void FakeRunView::showMessage(const QString &text)
 {
     messages.append(text);
+    if (onMessage)
+        onMessage(text);
     m_log.events << QStringLiteral("message %1").arg(text);
 }
 

@@ -79,6 +79,8 @@ public:
     bool startEnabled = true;
     bool startDisabledDuringRun = false;
     bool endRequested = false;
+    std::function<void(const QString &)> onMessage;     // runs as a message is shown
+    std::function<void(const QByteArray &)> onStatus;   // runs as a status text is set
 
     QByteArray field(run::Field f) const override { return fields.value(f); }
     void setField(run::Field f, const QByteArray &text) override { fields[f] = text; }
@@ -86,7 +88,12 @@ public:
     QByteArray label13() const override { return label13Text; }
     QByteArray serialLabel() const override { return serial; }
     void setSerialLabel(const QByteArray &s) override { serial = s; }
-    void setStatus(const QByteArray &text) override { statuses.append(text); }
+    void setStatus(const QByteArray &text) override
+    {
+        statuses.append(text);
+        if (onStatus)
+            onStatus(text);
+    }
     void clearLog() override { log.clear(); }
     void appendLog(const QByteArray &line) override { log.append(line); }
     void showMessage(const QString &text) override;
