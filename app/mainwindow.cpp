@@ -7,6 +7,7 @@
 #include "app/fonts.h"
 #include "app/logo.h"
 #include "app/messages.h"
+#include "app/subsystems.h"
 #include "app/portpage.h"
 #include "app/verificationpage.h"
 #include "app/welcomepage.h"
@@ -15,6 +16,7 @@
 #include "core/clock.h"
 #include "core/lifetime.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
@@ -36,7 +38,7 @@ constexpr core::Duration kScanDelay{1000};
 
 } // namespace
 
-TFkestrano::TFkestrano(QWidget *parent) : QWidget(parent)
+TFkestrano::TFkestrano(QWidget *parent) : QWidget(parent), m_subsystems(std::make_unique<app::Subsystems>())
 {
     setObjectName(QStringLiteral("Fkestrano"));
     setWindowTitle(QStringLiteral("Kestrano Vorbel V2.0"));
@@ -52,6 +54,7 @@ TFkestrano::TFkestrano(QWidget *parent) : QWidget(parent)
 
     buildWizard();
     connectHandlers();
+    connectSubsystems();
     m_wizard->selectFirstPage();
     FormCreate();
 }
@@ -107,6 +110,25 @@ void TFkestrano::connectHandlers()
     onClick("cambiatasa", &TFkestrano::cambiatasaClick);
     onClick("reset", &TFkestrano::resetClick);
     onClick("lineanf", &TFkestrano::LineaNFClick);
+}
+
+TFkestrano::~TFkestrano() = default;
+
+void TFkestrano::connectSubsystems()
+{
+    // The reply buffer is shown as it is, control bytes included, and repainted at once.
+    connect(&m_subsystems->channel, &printer::CommandChannel::replyChanged, this, [this](const QByteArray &reply) {
+        QLineEdit *respuesta = edit("respuesta");
+        respuesta->setText(app::fromCp1252(reply));
+        respuesta->repaint();
+    });
+    // The window takes no input while a request runs; the cursor says so.
+    m_subsystems->HTTP1.setBusyHook([](bool busy) {
+        if (busy)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    });
 }
 
 void TFkestrano::onClick(const char *buttonName, void (TFkestrano::*handler)())
@@ -182,24 +204,6 @@ void TFkestrano::pgPuertoEnterPage()
     Timer1->start(static_cast<int>(delay.count()));
 }
 
-void TFkestrano::Timer1Timer()
-{
-    // filled in by the subsystem integration
-}
-
-bool TFkestrano::PgDatosEnterPage()
-{
-    if (!impresoraEncontrada)
-        return false;
-    // filled in by the subsystem integration
-    return true;
-}
-
-void TFkestrano::PgVerificacionEnterPage()
-{
-    // filled in by the subsystem integration
-}
-
 void TFkestrano::verificacionEnterPage() { m_wizard->setButtonFlag(Wizard::ButtonNext, false); }
 
 void TFkestrano::PgFiscalizacionEnterPage() { m_wizard->setButtonFlag(Wizard::ButtonFinish, true); }
@@ -210,49 +214,4 @@ void TFkestrano::CheckBox1Click() { m_wizard->setButtonFlag(Wizard::ButtonNext, 
 
 void TFkestrano::CheckBox2Click() { m_wizard->setButtonFlag(Wizard::ButtonNext, checkBox("CheckBox2")->isChecked()); }
 
-void TFkestrano::wizardFinishButtonClick()
-{
-    // filled in by the subsystem integration
-}
-
 void TFkestrano::wizardCancelButtonClick() { core::Lifetime::instance().requestEnd(); }
-
-void TFkestrano::Button1Click()
-{
-    // filled in by the subsystem integration
-}
-
-void TFkestrano::Button2Click()
-{
-    // filled in by the subsystem integration
-}
-
-void TFkestrano::Button4Click()
-{
-    // filled in by the subsystem integration
-}
-
-void TFkestrano::bteditClick()
-{
-    // filled in by the subsystem integration
-}
-
-void TFkestrano::btrepzClick()
-{
-    // filled in by the subsystem integration
-}
-
-void TFkestrano::cambiatasaClick()
-{
-    // filled in by the subsystem integration
-}
-
-void TFkestrano::resetClick()
-{
-    // filled in by the subsystem integration
-}
-
-void TFkestrano::LineaNFClick()
-{
-    // filled in by the subsystem integration
-}

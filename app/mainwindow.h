@@ -1,8 +1,13 @@
 #pragma once
 
+#include "app/datalayout.h"
+
 #include <QByteArray>
 #include <QSize>
 #include <QWidget>
+
+#include <initializer_list>
+#include <memory>
 
 class QCheckBox;
 class QLabel;
@@ -13,6 +18,7 @@ class QTimer;
 class TFeditr;
 
 namespace app {
+struct Subsystems;
 class Wizard;
 class WizardPage;
 } // namespace app
@@ -28,6 +34,7 @@ public:
     static constexpr QSize kOuterSize{576, 557};
 
     explicit TFkestrano(QWidget *parent = nullptr);
+    ~TFkestrano() override;
 
     // Shows the window centred on its screen.
     void showCentred();
@@ -92,8 +99,14 @@ private:
     Control *control(const char *objectName) const;
     void buildWizard();
     void connectHandlers();
+    void connectSubsystems();
+    // The three identification lines as they stand.
+    app::IdentificationLines identificationLines() const;
+    void setIdentificationLines(const app::IdentificationLines &lines);
+    void centreFields(std::initializer_list<const char *> objectNames);
     void onClick(const char *buttonName, void (TFkestrano::*handler)());
 
+    std::unique_ptr<app::Subsystems> m_subsystems;
     app::Wizard *m_wizard = nullptr;
     TFeditr *m_lineEditor = nullptr;
 };

@@ -5,4 +5,6 @@ kestrano_test(test_window
     window/test_wizard.cpp
     window/test_mainwindow.cpp
     window/test_lifetime.cpp
+    support/windowwithpeers.cpp
   LIBS kestrano_app)
+kestrano_uses_peers(test_window)

@@ -4,6 +4,7 @@
 #include "app/wizard/wizard.h"
 #include "app/wizard/wizardpage.h"
 #include "core/lifetime.h"
+#include "support/windowwithpeers.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -46,7 +47,9 @@ protected:
         return letters;
     }
 
-    TFkestrano window;
+    // The data page looks the record up: a stand-in answers.
+    WindowWithPeers peers;
+    TFkestrano &window = peers.window();
 };
 
 TEST_F(MainWindowFixture, WindowAsBuilt)
@@ -95,7 +98,8 @@ TEST_F(MainWindowFixture, PageWalk)
         {"KWizardWelcomePage1", Act::Next, "pgpuerto", "SBNC", "SBNC"},
         {"pgpuerto", Act::PrinterFound, "pgpuerto", "SBNC", "SBNC"},
         {"pgpuerto", Act::Next, "pgdatos", "SBNC", "SBNC"},
-        {"pgdatos", Act::Next, "pgverificacion", "SBNC", "SBNC"},
+        // Entering the verification page hides Next until CheckBox1 is ticked.
+        {"pgdatos", Act::Next, "pgverificacion", "SBC", "SBC"},
         // Each click sets Next's flag to the box's new state.
         {"pgverificacion", Act::ClickCheckBox1, "pgverificacion", "SBNC", "SBNC"},
         {"pgverificacion", Act::ClickCheckBox1, "pgverificacion", "SBC", "SBC"},
@@ -138,6 +142,7 @@ TEST_F(MainWindowFixture, PageWalk)
             break;
         case Act::PrinterFound:
             window.impresoraEncontrada = true;
+            window.setLabelBytes("lbserial", "VBL0000001");
             break;
         }
         EXPECT_EQ(activePage(), step.to);
