@@ -75,3 +75,8 @@ void FakeRunView::setButtonEnabled(run::WizardButton b, bool enabled)
             startDisabledDuringRun = true;
     }
 }
+
+QByteArray statusReply(const QByteArray &serial)
+{
+    return "\x02S\x1C" "0080\x1C" "0600\x1C" + serial + "\x1C" "0000\x03" "1234";
+}

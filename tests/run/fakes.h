@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/clock.h"
+#include "core/settings.h"
+#include "printer/commandchannel.h"
 #include "printer/serialport.h"
+#include "service/certificationservice.h"
 #include "run/runview.h"
 #include "service/httpclient.h"
 
@@ -103,4 +107,21 @@ public:
 
 private:
     EventLog &m_log;
+};
+
+// A status reply whose fourth field is the serial, and a reply that any full test accepts.
+QByteArray statusReply(const QByteArray &serial);
+inline const QByteArray kAcceptedReply = "\x02" "A\x1C" "OK-0000\x03" "0000";
+
+// The run's collaborators wired together at a fast clock: an in-test printer on the
+// channel, an in-test service with the default base address, and a fake window.
+struct FakeRig {
+    core::ScopedClockScale scale{0.001};
+    EventLog events;
+    FakePrinterPort port{events};
+    printer::CommandChannel channel{port};
+    FakeHttp http{events};
+    core::Settings settings = core::Settings::loadFrom(QStringLiteral("/nonexistent/kestrano.ini"));
+    service::CertificationService service{http, settings};
+    FakeRunView view{events};
 };

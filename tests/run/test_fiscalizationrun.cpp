@@ -16,12 +16,6 @@ using run::WizardButton;
 namespace {
 
 const QByteArray kSerial = "VBL0000001";
-const QByteArray kGoodReply = "\x02" "A\x1C" "OK-0000\x03" "0000";
-
-QByteArray statusReply(const QByteArray &serial)
-{
-    return "\x02S\x1C" "0080\x1C" "0600\x1C" + serial + "\x1C" "0000\x03" "1234";
-}
 
 // Every taxpayer field filled, with the accents and ñ the printer stores elsewhere.
 QMap<Field, QByteArray> filledFields()
@@ -38,11 +32,9 @@ QMap<Field, QByteArray> filledFields()
     };
 }
 
-class FiscalizationRunTest : public ::testing::Test {
+class FiscalizationRunTest : public ::testing::Test, protected FakeRig {
 protected:
     FiscalizationRunTest()
-        : scale(0.001), port(events), channel(port), http(events), settings(core::Settings::loadFrom(QStringLiteral("/nonexistent/kestrano.ini"))),
-          service(http, settings), view(events)
     {
         view.fields = filledFields();
         view.serial = kSerial;
@@ -53,7 +45,7 @@ protected:
                 return cutShortReply.isEmpty() ? statusReply(printerSerial) : cutShortReply;
             if (refuse && refuse(text, attempt))
                 return "\x02" "ERROR 01\x03" "0000";
-            return kGoodReply;
+            return kAcceptedReply;
         };
         port.answerToReset = [] { return QByteArray("\x02R\x03"); };
     }
@@ -73,14 +65,6 @@ protected:
         return QByteArray::fromPercentEncoding(query.mid(at + 6));
     }
 
-    core::ScopedClockScale scale;
-    EventLog events;
-    FakePrinterPort port;
-    printer::CommandChannel channel;
-    FakeHttp http;
-    core::Settings settings;
-    service::CertificationService service;
-    FakeRunView view;
     run::RunContext context;
     QByteArray printerSerial = kSerial;
     QByteArray cutShortReply; // a status reply that ends early, when set

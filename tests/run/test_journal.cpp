@@ -16,22 +16,15 @@ using run::Field;
 
 namespace {
 
-class JournalTest : public ::testing::Test {
+class JournalTest : public ::testing::Test, protected FakeRig {
 protected:
     JournalTest()
-        : scale(0.001), port(events), channel(port), http(events),
-          settings(core::Settings::loadFrom(QStringLiteral("/nonexistent/kestrano.ini"))), service(http, settings),
-          view(events)
     {
         view.fields = {{Field::razon, "Comercial Uno"}, {Field::rif, "RIF: J-12345678-9"}, {Field::dir1, "Calle 1"},
                        {Field::ver, "2"}, {Field::act, "1"}, {Field::iva1, "1200"}, {Field::iva2, "0800"},
                        {Field::iva3, "2200"}};
         view.serial = "VBL0000001";
-        port.answer = [](const QByteArray &text) -> QByteArray {
-            if (text == "\x80")
-                return "\x02S\x1C" "0\x1C" "0\x1C" "VBL0000001\x1C\x03" "0000";
-            return "\x02" "A\x1C" "OK-0000\x03" "0000";
-        };
+        port.answer = [](const QByteArray &text) { return text == "\x80" ? statusReply("VBL0000001") : kAcceptedReply; };
     }
 
     void runWith(run::Journal &journal)
@@ -47,14 +40,6 @@ protected:
         return file.readAll();
     }
 
-    core::ScopedClockScale scale;
-    EventLog events;
-    FakePrinterPort port;
-    printer::CommandChannel channel;
-    FakeHttp http;
-    core::Settings settings;
-    service::CertificationService service;
-    FakeRunView view;
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("kestrano/journal.log"));
 };
