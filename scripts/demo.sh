@@ -14,7 +14,14 @@ if [ -f "$settings" ] && grep -Eq '^[[:space:]]*(base_url|COM[0-9]+)[[:space:]]*
   exec "$program"
 fi
 
-demo="$(mktemp -d "${TMPDIR:-/tmp}/kestrano-demo.XXXXXX")"
+# KESTRANO_DEMO_DIR names the folder for the demo's files (it must not exist yet:
+# the demo removes it at the end); by default a new temporary one.
+if [ -n "${KESTRANO_DEMO_DIR:-}" ]; then
+  demo="$KESTRANO_DEMO_DIR"
+  mkdir -m 700 "$demo"
+else
+  demo="$(mktemp -d "${TMPDIR:-/tmp}/kestrano-demo.XXXXXX")"
+fi
 pids=()
 stop_helpers() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
