@@ -41,7 +41,7 @@ end_program() {
 trap end_program EXIT
 
 find_window() { window="$(xdotool search --name "$title" 2>/dev/null | head -n 1)" && [ -n "$window" ]; }
-wait_for 30 find_window || fail "the window \"Kestrano Vorbel V2.0\" did not appear"
+wait_for 20 find_window || fail "the window \"Kestrano Vorbel V2.0\" did not appear"
 program_pid="$(xdotool getwindowpid "$window")"
 xdotool windowfocus --sync "$window"
 
@@ -58,19 +58,19 @@ press_next_until() {
 
 # Welcome page to port page; the scan starts a second later and probes COM1 first.
 printer_answered() { grep -q ' TX ' "$demo_dir/printer.log" 2>/dev/null; }
-press_next_until 30 printer_answered || fail "the printer emulator was never asked for its status"
+press_next_until 20 printer_answered || fail "the printer emulator was never asked for its status"
 
 # Next appears once the scan's command has had its 4 s wait after the reply; the data
 # page then asks the stand-in for the record of the emulator's serial.
 looked_up() { grep -qF "$lookup" "$demo_dir/service.log" 2>/dev/null; }
-press_next_until 30 looked_up || fail "the data page never looked up the record of VBL0000001"
+press_next_until 20 looked_up || fail "the data page never looked up the record of VBL0000001"
 lookups="$(grep -c 'GET /app/certifica.php' "$demo_dir/service.log")"
 [ "$lookups" -eq 1 ] || fail "$lookups record lookups instead of one"
 
 # Close the window as a window manager would; the program ends, then the demo.
 python3 "$here/close-window.py" "$window"
 demo_ended() { ! kill -0 "$demo_pid" 2>/dev/null; }
-wait_for 30 demo_ended || fail "the demo did not end after its window was closed"
+wait_for 20 demo_ended || fail "the demo did not end after its window was closed"
 status=0
 wait "$demo_pid" || status=$?
 [ "$status" -eq 0 ] || fail "the demo ended with status $status"

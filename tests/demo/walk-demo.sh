@@ -47,6 +47,11 @@ export KESTRANO_DEMO_DIR="$demo_dir" BUILD_DIR="$build_dir"
 # A real X window even when the caller runs the other tests offscreen.
 export QT_QPA_PLATFORM=xcb
 unset QT_LOGGING_RULES
+# In a sanitizer build, two reports come from the system's X11 session libraries, not
+# from ours: libxkbcommon-x11 hands strndup a counted buffer without a terminating NUL
+# (a strict_string_checks report at start-up), and libdbus keeps an allocation at exit.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/x11-leaks.supp"
 
 xvfb-run -a -s "-screen 0 1024x768x24" \
   bash "$here/drive-wizard.sh" "$source_dir/scripts/demo.sh" "$demo_dir" "$work/demo.out" ||
