@@ -4,14 +4,18 @@
 // The pages are shown with sample data and the buttons an operator sees there; the
 // page handlers are left out, so no printer and no service are needed.
 
+#include "app/cp1252.h"
+#include "app/datalayout.h"
 #include "app/lineeditor.h"
 #include "app/mainwindow.h"
+#include "app/receiptpreview.h"
 #include "app/wizard/wizard.h"
 #include "app/wizard/wizardpage.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextStream>
 
@@ -21,54 +25,58 @@ namespace {
 
 using app::Wizard;
 
+// A first fiscalization as the data page lays it out, its preview, and a run under way.
 void fillSampleData(TFkestrano &window)
 {
     window.setLabelBytes("lbport", "COM3");
-    window.setLabelBytes("lbserial", "EOB1234567");
+    window.setLabelBytes("lbserial", "VBL0000001");
+
+    service::TaxpayerRecord record;
+    record.razon = "Panader\xED" "a y Caf\xE9 La \xD1" "apa, C.A.";
+    record.rif = "J123456789";
+    record.dir1 = "Av. Bol\xEDvar, Edif. \xD1" "and\xFA, Piso 1";
+    record.dir2 = "Urb. El Para\xEDso, Local 3";
+    record.dir3 = "Caracas, Distrito Capital";
+    record.sdir1 = "Calle Miranda con Esquina Pe\xF1\xF3n";
+    record.enc1 = "Gracias por su compra";
+    record.pie1 = "Vuelva pronto";
+    record.ver = "2";
+    record.act = "1";
+    record.codigoRegistro = "REG0000101";
+    record.tipoContribuyente = "Formal";
+    const app::DataPageEntry entry = app::dataPageEntry(record);
 
     const struct {
         const char *field;
         QByteArray text;
     } fields[] = {
-        {"razon", "INVERSIONES EL CAF\xc9 DE LA MONTA\xd1" "A C.A."},
-        {"rif", "RIF: J-12345678-9"},
-        {"dir1", "AV. PRINCIPAL DE LOS RU\xcd" "CES, EDIF. TORRE"},
-        {"dir2", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"},
-        {"dir3", "CARACAS, EDO. MIRANDA"},
-        {"sdir1", "SUCURSAL: C.C. LOS CAMPITOS, LOCAL 12"},
-        {"enc1", "        BIENVENIDOS"},
-        {"pie1", "          GRACIAS POR SU COMPRA"},
-        {"ver", "2"},
-        {"act", "1"},
+        {"razon", entry.lines.razon}, {"rif", entry.lines.rif}, {"nit", entry.lines.nit},
+        {"dir1", app::centredLine(record.dir1)}, {"dir2", app::centredLine(record.dir2)},
+        {"dir3", app::centredLine(record.dir3)}, {"sdir1", record.sdir1}, {"enc1", app::centredLine(record.enc1)},
+        {"pie1", app::centredLine(record.pie1)}, {"ver", record.ver}, {"act", record.act},
     };
     for (const auto &field : fields)
         window.setFieldBytes(field.field, field.text);
-    window.setLabelBytes("Label12", "Inicial");
-    window.setLabelBytes("Label13", "A1B2C3");
-    window.setLabelBytes("Label14", "Contribuyente: ORDINARIO");
+    window.edit("nit")->hide();
+    window.setLabelBytes("Label12", entry.label12);
+    window.setLabelBytes("Label13", entry.label13);
+    window.setLabelBytes("Label14", entry.label14);
 
-    window.memo("Memo1")->setPlainText(QStringLiteral(
-        "              S E N I A T\n"
-        "INVERSIONES EL CAF\u00c9 DE LA MONTA\u00d1A C.A.\n"
-        "RIF: J-12345678-9\n"
-        "AV. PRINCIPAL DE LOS RU\u00cdCES, EDIF. TORRE\n"
-        "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW\n"
-        "CARACAS, EDO. MIRANDA\n"
-        "Factura #                  00000001\n"
-        "FECHA: 01/01/2012       HORA: 14:00\n"
-        "------------------------------------\n"
-        "Producto de prueba (G)      1000,00\n"
-        "------------------------------------\n"
-        "Sub Total                   1000,00\n"
-        "BI G                        1000,00\n"
-        "IVA G 12 %                   120,00\n"
-        "Total                       1120,00\n"
-        "\n"
-        "MH                       EOB1234567"));
+    app::ReceiptFields receipt;
+    receipt.razon = window.fieldBytes("razon");
+    receipt.rif = window.fieldBytes("rif");
+    receipt.dir1 = window.fieldBytes("dir1");
+    receipt.dir2 = window.fieldBytes("dir2");
+    receipt.dir3 = window.fieldBytes("dir3");
+    receipt.sdir1 = window.fieldBytes("sdir1");
+    receipt.enc1 = window.fieldBytes("enc1");
+    receipt.pie1 = window.fieldBytes("pie1");
+    window.memo("Memo1")->setPlainText(app::fromCp1252(app::receiptPreviewLines(receipt, "VBL0000001").join('\n')));
 
-    window.label("estatus")->setText(QStringLiteral("Iniciando Proceso"));
-    window.memo("resultado")->setPlainText(QStringLiteral("OK Datos Fiscales\nOK Linea 1\nOK Linea 2\nOK Tasas"));
-    window.setFieldBytes("respuesta", "\x02!\x80\x1c" "0000\x1c" "0000\x1c" "EOB1234567\x03");
+    window.setLabelBytes("estatus", "Procesando Direccion 3");
+    window.memo("resultado")->setPlainText(
+        app::fromCp1252("OK Razon Social\nOK Direcci\xF3n 1\nFALLA Direcci\xF3n 2\nOK RE Direcci\xF3n 2"));
+    window.setFieldBytes("respuesta", "\x02" "A\x1C" "0000\x1C" "0000\x03" "0142");
 }
 
 bool save(QWidget &widget, const QString &path)
