@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -76,7 +78,7 @@ constexpr int kFrameTop = 24;
 constexpr int kFrameHeight = 89;
 constexpr QPoint kFrameLabelOffset(11, 5);
 
-// Font sizes tried for the text, largest first; at 8 px a character, 80 already fill the box.
+// The font sizes the text may take; at 8 px a character, 80 already fill the box.
 constexpr int kLargestTextPixels = 16;
 constexpr int kSmallestTextPixels = 6;
 // The edit box scrolls its text unless the text and its cursor fit between the margins.
@@ -86,13 +88,47 @@ constexpr int kTrackOverhang = 200;
 
 // Where the edit box's cursor position passes from `index` to `index + 1`: the centre
 // of character index+1 as the box itself lays its text out, style margins included.
+// The cursor position never falls as x grows, so the first pixel past the centre is
+// found by halving the box's width: a dozen hit tests instead of one per pixel.
 double characterCentre(QLineEdit &edit, int index)
 {
     const int y = edit.height() / 2;
-    for (int x = 0; x < edit.width(); ++x)
-        if (edit.cursorPositionAt(QPoint(x, y)) > index)
-            return x - 0.5;
-    return edit.width();
+    int low = 0;
+    int high = edit.width(); // the first pixel past the centre lies in [low, high]; width: none
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (edit.cursorPositionAt(QPoint(middle, y)) > index)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low < edit.width() ? low - 0.5 : edit.width();
+}
+
+// Sets the font at `pixels` on the box, which holds 80 characters, and tells whether
+// they fit between its margins without scrolling.
+bool textFits(QLineEdit &edit, QFont font, int pixels)
+{
+    font.setPixelSize(pixels);
+    edit.setFont(font);
+    const double first = characterCentre(edit, 0);
+    const double pitch = (characterCentre(edit, kLastPosition) - first) / kLastPosition;
+    const double margin = first - pitch / 2;
+    return margin + kCharacters * pitch + kCursorRoom <= edit.width() - margin;
+}
+
+// A first guess at the size whose 80 characters fill a box `width` wide, from the
+// font's advance at the size it comes in, which is already loaded: the pitch grows in
+// proportion to the size. The box's margins and the rounding of each size's pitch
+// are left out; the search settles them.
+int estimatedTextPixels(const QFont &font, int width)
+{
+    const int basePixels = QFontInfo(font).pixelSize();
+    const double advance = QFontMetricsF(font).horizontalAdvance(QLatin1Char('W'));
+    if (basePixels <= 0 || advance <= 0)
+        return kLargestTextPixels;
+    const int estimate = static_cast<int>((width - kCursorRoom) * basePixels / (kCharacters * advance));
+    return std::clamp(estimate, kSmallestTextPixels, kLargestTextPixels);
 }
 
 QFont fixedPitchFont()
@@ -212,15 +248,22 @@ void TFeditr::fitFontToEdit()
     Edit1->ensurePolished();
     Edit1->setText(QString(kCharacters, QLatin1Char('W')));
     QFont font = fixedPitchFont();
-    for (int pixels = kLargestTextPixels; pixels >= kSmallestTextPixels; --pixels) {
-        font.setPixelSize(pixels);
-        Edit1->setFont(font);
-        const double first = characterCentre(*Edit1, 0);
-        const double pitch = (characterCentre(*Edit1, kLastPosition) - first) / kLastPosition;
-        const double margin = first - pitch / 2;
-        if (margin + kCharacters * pitch + kCursorRoom <= Edit1->width() - margin)
-            return;
+    // Every size tried costs a font of that size and a layout, so the search starts
+    // at an estimate and walks from there: a size that does not fit has no larger
+    // size above it that does.
+    int pixels = estimatedTextPixels(font, Edit1->width());
+    if (textFits(*Edit1, font, pixels)) {
+        while (pixels < kLargestTextPixels && textFits(*Edit1, font, pixels + 1))
+            ++pixels;
+    } else {
+        while (pixels > kSmallestTextPixels) {
+            --pixels;
+            if (textFits(*Edit1, font, pixels))
+                break;
+        }
     }
+    font.setPixelSize(pixels);
+    Edit1->setFont(font);
 }
 
 // Sizes and places the track so that value v's handle stands under character v+1's
