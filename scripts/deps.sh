@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-serialport-dev qt6-qpa-plugins
   libcurl4-openssl-dev ca-certificates libcpp-httplib-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  python3 xvfb xauth xdotool
+  python3 xvfb xauth xdotool valgrind
   clang-14 libclang-rt-14-dev
   fonts-liberation2 fonts-dejavu-core
   dpkg-dev file
