@@ -49,6 +49,7 @@ const QString kProblems =
 const QByteArray kLookupPath = "/app/certifica.php";
 const QByteArray kReportPath = "/app/enajena.php";
 const QByteArray kSerial = "VBL0000001";
+constexpr std::chrono::milliseconds kOwnWorkAllowance{50};
 
 // Whole rows stay in seconds: a stalled service costs 1.5 s, not a minute.
 service::HttpLimits shrunkenLimits() { return {1500ms, 1500ms, 256 * 1024}; }
@@ -359,10 +360,11 @@ TEST_P(FaultMatrix, EndsAsStatedWithoutHangSpinOrLostJournalLine)
         expectJournalHoldsTheRun(rig, view, runError);
     }
 
-    // No hang, and waits that sleep rather than spin.
+    // No hang, and waits that sleep rather than spin. The allowance covers the road's
+    // own work, which is all there is in a row that ends before its first wait.
     EXPECT_LT(wall, 15s);
-    EXPECT_LT(cpu, wall / 2) << "CPU " << cpu.count() / 1'000'000 << " ms over " << wall.count() / 1'000'000
-                             << " ms of wall time";
+    EXPECT_LT(cpu, wall / 2 + kOwnWorkAllowance)
+        << "CPU " << cpu.count() / 1'000'000 << " ms over " << wall.count() / 1'000'000 << " ms of wall time";
     RecordProperty("wall_ms", static_cast<int>(wall.count() / 1'000'000));
     RecordProperty("cpu_ms", static_cast<int>(cpu.count() / 1'000'000));
 }
