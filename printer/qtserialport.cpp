@@ -99,7 +99,10 @@ void QtSerialPort::failToOpen(const QString &device, QSerialPort::SerialPortErro
 #endif
         break;
     default:
-        reason = m_port.errorString();
+        // A directory or an ordinary file in the port map is no serial device; Qt
+        // only says that an ioctl failed.
+        reason = QFileInfo(device).isDir() || QFileInfo(device).isFile() ? QStringLiteral("it is not a serial device")
+                                                                           : m_port.errorString();
         break;
     }
     const QString text = QStringLiteral("%1 cannot be opened: %2.").arg(describe(), reason);

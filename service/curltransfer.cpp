@@ -111,10 +111,12 @@ QString statusText(const Reply &reply)
 
 QString networkText(CURLcode code, const char *errorBuffer)
 {
-    QString text = QString::fromUtf8(curl_easy_strerror(code));
-    if (errorBuffer[0] != '\0')
-        text += QStringLiteral(": ") + QString::fromUtf8(errorBuffer).trimmed();
-    return text;
+    // The code's text, then libcurl's own detail unless that already says it.
+    const QString general = QString::fromUtf8(curl_easy_strerror(code));
+    const QString detail = QString::fromUtf8(errorBuffer).trimmed();
+    if (detail.isEmpty())
+        return general;
+    return detail.contains(general) ? detail : general + QStringLiteral(": ") + detail;
 }
 
 QString failureText(CURLcode code, const char *errorBuffer, const Reply &reply, const QByteArray &url,

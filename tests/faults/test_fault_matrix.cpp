@@ -249,7 +249,7 @@ void expectOpenRefused(const QString &device, const QTemporaryDir &dir)
         ADD_FAILURE() << "opened " << device.toStdString();
     } catch (const core::Error &e) {
         EXPECT_TRUE(e.text().contains(device)) << e.text().toStdString();
-        EXPECT_TRUE(e.text().contains(QLatin1String("cannot be opened"))) << e.text().toStdString();
+        EXPECT_TRUE(e.text().contains(QLatin1String("cannot be opened: it is not a serial device"))) << e.text().toStdString();
     }
     EXPECT_FALSE(port.isOpen());
 }

@@ -115,7 +115,8 @@ TEST(CurlHttpClient, RefusedConnectionGivesTheNetworkText)
     service::CurlHttpClient client;
 
     const QString text = failureOf(client, url);
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Couldn't connect to server: "))) << text.toStdString();
+    // libcurl's own sentence, said once.
+    EXPECT_EQ(text.count(QStringLiteral("Couldn't connect to server")), 1) << text.toStdString();
     EXPECT_TRUE(text.contains(QString::number(standin.port()))) << text.toStdString();
 }
 
@@ -163,9 +164,9 @@ TEST(CurlHttpClient, ConnectLimitGivesItsOwnText)
 
     const QString text =
         failureOf(client, "http://127.0.0.1:" + QByteArray::number(unanswered.port()) + "/app/certifica.php?codigo=X");
-    EXPECT_TRUE(text.startsWith(QStringLiteral("No connection to the certification service at 127.0.0.1 within 0.3 s ("
-                                               "Timeout was reached")))
+    EXPECT_TRUE(text.startsWith(QStringLiteral("No connection to the certification service at 127.0.0.1 within 0.3 s (")))
         << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("Timeout was reached")), 1) << text.toStdString();
 }
 
 TEST(CurlHttpClient, FollowsAChainOfFiftyRequestsAndNoMore)
