@@ -32,7 +32,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # Library packages come from the binary's shared libraries (dpkg-shlibdeps); Qt loads
-# its platform plugin and the window's metric-compatible fonts at run time.
+# its platform plugin and the window's metric-compatible fonts at run time, and the
+# program loads libcurl at its first request (7.85 brought the protocol-list options).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, libcurl4 (>= 7.85.0)")
 include(CPack)

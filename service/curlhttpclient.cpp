@@ -7,11 +7,8 @@
 
 #include <QThread>
 
-#include <curl/curl.h>
-
 #include <atomic>
 #include <memory>
-#include <mutex>
 
 namespace service {
 
@@ -39,21 +36,22 @@ private:
 
 } // namespace
 
-CurlHttpClient::CurlHttpClient(HttpLimits limits) : m_limits(limits)
-{
-    // libcurl's global set-up must happen once before any worker thread uses it.
-    static std::once_flag initialised;
-    std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+CurlHttpClient::CurlHttpClient(HttpLimits limits) : m_limits(limits) {}
 
 QByteArray CurlHttpClient::get(const QByteArray &url)
 {
+    // Loaded here, on the main thread, before a worker thread uses it.
+    const CurlLoad &curl = systemCurl();
+    if (curl.failed()) {
+        qCWarning(lcService) << curl.error;
+        throw core::Error(curl.error);
+    }
     const BusyScope busy(m_busyHook);
 
     TransferOutcome outcome;
     std::atomic<bool> finished = false;
     const std::unique_ptr<QThread> worker(QThread::create([&] {
-        outcome = runCurlGet(url, m_limits);
+        outcome = runCurlGet(curl.library, url, m_limits);
         finished = true;
     }));
     worker->start();

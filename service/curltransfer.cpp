@@ -29,10 +29,12 @@ constexpr const char *kRequestHeaders[] = {
 constexpr long kMaxRedirects = 49;
 
 struct CurlDeleter {
-    void operator()(CURL *handle) const { curl_easy_cleanup(handle); }
+    const CurlLibrary *curl;
+    void operator()(CURL *handle) const { curl->easyCleanup(handle); }
 };
 struct SlistDeleter {
-    void operator()(curl_slist *list) const { curl_slist_free_all(list); }
+    const CurlLibrary *curl;
+    void operator()(curl_slist *list) const { curl->slistFreeAll(list); }
 };
 
 // What the callbacks gather from the replies of one transfer.
@@ -109,17 +111,17 @@ QString statusText(const Reply &reply)
     return QString::fromLatin1(reply.statusLine.mid(space + 1));
 }
 
-QString networkText(CURLcode code, const char *errorBuffer)
+QString networkText(const CurlLibrary &curl, CURLcode code, const char *errorBuffer)
 {
     // The code's text, then libcurl's own detail unless that already says it.
-    const QString general = QString::fromUtf8(curl_easy_strerror(code));
+    const QString general = QString::fromUtf8(curl.easyStrerror(code));
     const QString detail = QString::fromUtf8(errorBuffer).trimmed();
     if (detail.isEmpty())
         return general;
     return detail.contains(general) ? detail : general + QStringLiteral(": ") + detail;
 }
 
-QString failureText(CURLcode code, const char *errorBuffer, const Reply &reply, const QByteArray &url,
+QString failureText(const CurlLibrary &curl, CURLcode code, const char *errorBuffer, const Reply &reply, const QByteArray &url,
                     const HttpLimits &limits, std::chrono::steady_clock::duration elapsed)
 {
     const QString host = QUrl::fromEncoded(url).host();
@@ -137,61 +139,65 @@ QString failureText(CURLcode code, const char *errorBuffer, const Reply &reply, 
         // connect limit.
         if (!reply.connected && elapsed < limits.total)
             return QStringLiteral("No connection to the certification service at %1 within %2 s (%3).")
-                .arg(host, seconds(limits.connect), networkText(code, errorBuffer));
+                .arg(host, seconds(limits.connect), networkText(curl, code, errorBuffer));
         return QStringLiteral("The certification service at %1 did not complete its answer within %2 s (%3).")
-            .arg(host, seconds(limits.total), networkText(code, errorBuffer));
+            .arg(host, seconds(limits.total), networkText(curl, code, errorBuffer));
     default:
         break;
     }
-    return networkText(code, errorBuffer);
+    return networkText(curl, code, errorBuffer);
 }
 
 } // namespace
 
-TransferOutcome runCurlGet(const QByteArray &url, const HttpLimits &limits)
+TransferOutcome runCurlGet(const CurlLibrary &curl, const QByteArray &url, const HttpLimits &limits)
 {
-    std::unique_ptr<CURL, CurlDeleter> handle(curl_easy_init());
+    std::unique_ptr<CURL, CurlDeleter> handle(curl.easyInit(), CurlDeleter{&curl});
     if (!handle)
         return {{}, QStringLiteral("The HTTP library could not start a request.")};
-    std::unique_ptr<curl_slist, SlistDeleter> headers;
+    std::unique_ptr<curl_slist, SlistDeleter> headers(nullptr, SlistDeleter{&curl});
     for (const char *line : kRequestHeaders)
-        headers.reset(curl_slist_append(headers.release(), line));
+        headers.reset(curl.slistAppend(headers.release(), line));
 
     Reply reply;
     reply.maxBody = limits.maxBody;
     char errorBuffer[CURL_ERROR_SIZE] = {};
-    CURL *curl = handle.get();
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0));
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(curl, CURLOPT_TCP_NODELAY, 1L);
-    curl_easy_setopt(curl, CURLOPT_PROXY, "");
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L); // runs off the main thread
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connect.count()));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.total.count()));
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeaderLine);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &reply);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBodyData);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply);
-    curl_easy_setopt(curl, CURLOPT_SOCKOPTFUNCTION, onSocketCreated);
-    curl_easy_setopt(curl, CURLOPT_SOCKOPTDATA, &reply);
-    curl_easy_setopt(curl, CURLOPT_PREREQFUNCTION, onConnected);
-    curl_easy_setopt(curl, CURLOPT_PREREQDATA, &reply);
+    // The loaded entry point lacks the type check of the curl_easy_setopt macro: each
+    // value must already have its option's type (long, pointer or callback).
+    const auto setopt = [&curl, transfer = handle.get()](CURLoption option, auto value) {
+        curl.easySetopt(transfer, option, value);
+    };
+    setopt(CURLOPT_ERRORBUFFER, errorBuffer);
+    setopt(CURLOPT_URL, url.constData());
+    setopt(CURLOPT_PROTOCOLS_STR, "http,https");
+    setopt(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    setopt(CURLOPT_HTTPGET, 1L);
+    setopt(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0));
+    setopt(CURLOPT_HTTPHEADER, headers.get());
+    setopt(CURLOPT_FOLLOWLOCATION, 1L);
+    setopt(CURLOPT_MAXREDIRS, kMaxRedirects);
+    setopt(CURLOPT_TCP_NODELAY, 1L);
+    setopt(CURLOPT_PROXY, "");
+    setopt(CURLOPT_NOSIGNAL, 1L); // runs off the main thread
+    setopt(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connect.count()));
+    setopt(CURLOPT_TIMEOUT_MS, static_cast<long>(limits.total.count()));
+    setopt(CURLOPT_HEADERFUNCTION, onHeaderLine);
+    setopt(CURLOPT_HEADERDATA, &reply);
+    setopt(CURLOPT_WRITEFUNCTION, onBodyData);
+    setopt(CURLOPT_WRITEDATA, &reply);
+    setopt(CURLOPT_SOCKOPTFUNCTION, onSocketCreated);
+    setopt(CURLOPT_SOCKOPTDATA, &reply);
+    setopt(CURLOPT_PREREQFUNCTION, onConnected);
+    setopt(CURLOPT_PREREQDATA, &reply);
     if (lcWire().isDebugEnabled()) {
-        curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, onDebugInfo);
-        curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
+        setopt(CURLOPT_DEBUGFUNCTION, onDebugInfo);
+        setopt(CURLOPT_VERBOSE, 1L);
     }
 
     const auto started = std::chrono::steady_clock::now();
-    const CURLcode code = curl_easy_perform(curl);
+    const CURLcode code = curl.easyPerform(handle.get());
     if (code != CURLE_OK) {
-        return {{}, failureText(code, errorBuffer, reply, url, limits, std::chrono::steady_clock::now() - started)};
+        return {{}, failureText(curl, code, errorBuffer, reply, url, limits, std::chrono::steady_clock::now() - started)};
     }
     if (!reply.successful())
         return {{}, statusText(reply)};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "service/curllibrary.h"
 #include "service/httplimits.h"
 
 #include <QByteArray>
@@ -16,7 +17,8 @@ struct TransferOutcome {
 
 // Runs one GET with libcurl to its end on the calling thread, with the request line
 // and headers the certification service has always received. Safe to run on any
-// thread; reports every failure in the outcome instead of throwing.
-TransferOutcome runCurlGet(const QByteArray &url, const HttpLimits &limits);
+// thread once the library is loaded; reports every failure in the outcome instead of
+// throwing.
+TransferOutcome runCurlGet(const CurlLibrary &curl, const QByteArray &url, const HttpLimits &limits);
 
 } // namespace service

@@ -5,6 +5,7 @@ kestrano_test(test_service
     service/standin.h service/standin.cpp
     service/test_records.cpp
     service/test_serviceaddresses.cpp
+    service/test_curllibrary.cpp
     service/test_curlhttpclient.cpp
     service/test_certificationservice.cpp
   LIBS kestrano_service)
