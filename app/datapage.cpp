@@ -40,6 +40,7 @@ constexpr DataField kDataFields[] = {
     {"pie1", {168, 400, 328, 23}, kLineLimit},
 };
 
+// A control with its text: a label's caption, a box's first text or a button's caption.
 struct TextControl {
     const char *name;
     QRect place;
@@ -66,14 +67,8 @@ constexpr TextControl kRecordBoxes[] = {
     {"act", {24, 368, 49, 23}, "ver"},
 };
 
-struct CentreButton {
-    const char *name;
-    QRect place;
-    const char *caption;
-};
-
 // In tab order.
-constexpr CentreButton kButtons[] = {
+constexpr TextControl kButtons[] = {
     {"Button1", {504, 160, 27, 25}, "<->"},
     {"Button2", {504, 88, 27, 25}, "<->"},
     {"Button4", {504, 400, 27, 25}, "<->"},
@@ -104,8 +99,8 @@ WizardPage *createDataPage()
     }
     for (const TextControl &box : kRecordBoxes)
         addEdit(page, box.name, box.place, box.text)->setReadOnly(true);
-    for (const CentreButton &button : kButtons)
-        addButton(page, button.name, button.place, button.caption)->setStatusTip(QStringLiteral("Centrar"));
+    for (const TextControl &button : kButtons)
+        addButton(page, button.name, button.place, button.text)->setStatusTip(QStringLiteral("Centrar"));
     return page;
 }
 

@@ -6,13 +6,12 @@
 #include "printer/commandchannel.h"
 #include "printer/replyrules.h"
 #include "printer/serialcut.h"
-#include "printer/serialport.h"
+#include "tests/printer/support/fakeserialport.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
 #include <string_view>
-#include <utility>
 
 namespace {
 
@@ -49,36 +48,12 @@ void checkRules(const QByteArray &reply)
     require(printer::serialNumberOf(cut) == cut.left(printer::kSerialLength), "the serial is the cut's first 10 bytes");
 }
 
-// A port whose input queue the test fills; reading drops 0x00 as the real port does.
-class ChunkPort : public printer::SerialPort {
-public:
-    void setPortNumber(int portNumber) override { m_portNumber = portNumber; }
-    int portNumber() const override { return m_portNumber; }
-    void open() override { m_open = true; }
-    void close() override { m_open = false; }
-    bool isOpen() const override { return m_open; }
-    void write(const QByteArray &) override {}
-    void writeByte(char) override {}
-    QByteArray readAvailable() override { return std::exchange(m_waiting, {}); }
-
-    void receive(const QByteArray &bytes)
-    {
-        m_waiting = QByteArray(bytes).replace('\0', QByteArray());
-        emit dataArrived();
-    }
-
-private:
-    QByteArray m_waiting;
-    int m_portNumber = 1;
-    bool m_open = true;
-};
-
 // Feeds the input as receive events of random sizes, now and then replacing the
 // buffer by its serial cut as the scan does, and follows the buffer and the flag.
 // Inputs stay far below the channel's 1 MiB reply limit, which is not modelled.
 void checkChannel(FuzzedDataProvider &input)
 {
-    ChunkPort port;
+    FakeSerialPort port;
     printer::CommandChannel channel(port);
     int changesSeen = 0;
     QObject::connect(&channel, &printer::CommandChannel::replyChanged, [&](const QByteArray &reply) {
@@ -98,8 +73,10 @@ void checkChannel(FuzzedDataProvider &input)
             const auto length = input.ConsumeIntegralInRange<std::size_t>(0, kLongestReceiveEvent);
             const std::string bytes = input.ConsumeBytesAsString(length);
             const QByteArray received(bytes.data(), static_cast<qsizetype>(bytes.size()));
-            port.receive(received);
-            if (const QByteArray kept = QByteArray(received).replace('\0', QByteArray()); !kept.isEmpty()) {
+            // The real port drops 0x00 as it reads.
+            const QByteArray kept = QByteArray(received).replace('\0', QByteArray());
+            port.deliver(kept);
+            if (!kept.isEmpty()) {
                 expected += kept;
                 expectedComplete = expectedComplete || expected.contains(kEndOfFrame);
                 ++expectedChanges;
