@@ -26,7 +26,8 @@ CurlLoad loadCurl(const char *objectName)
 {
     void *object = dlopen(objectName, RTLD_NOW | RTLD_LOCAL);
     if (!object)
-        return {{}, QStringLiteral("The HTTP library libcurl could not be loaded: %1").arg(QString::fromLocal8Bit(dlerror()))};
+        return {{}, QStringLiteral("The HTTP library libcurl could not be loaded: %1")
+                        .arg(QString::fromLocal8Bit(dlerror()))};
 
     CurlLibrary curl;
     QStringList missing;

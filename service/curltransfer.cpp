@@ -121,8 +121,8 @@ QString networkText(const CurlLibrary &curl, CURLcode code, const char *errorBuf
     return detail.contains(general) ? detail : general + QStringLiteral(": ") + detail;
 }
 
-QString failureText(const CurlLibrary &curl, CURLcode code, const char *errorBuffer, const Reply &reply, const QByteArray &url,
-                    const HttpLimits &limits, std::chrono::steady_clock::duration elapsed)
+QString failureText(const CurlLibrary &curl, CURLcode code, const char *errorBuffer, const Reply &reply,
+                    const QByteArray &url, const HttpLimits &limits, std::chrono::steady_clock::duration elapsed)
 {
     const QString host = QUrl::fromEncoded(url).host();
     switch (code) {
@@ -197,7 +197,8 @@ TransferOutcome runCurlGet(const CurlLibrary &curl, const QByteArray &url, const
     const auto started = std::chrono::steady_clock::now();
     const CURLcode code = curl.easyPerform(handle.get());
     if (code != CURLE_OK) {
-        return {{}, failureText(curl, code, errorBuffer, reply, url, limits, std::chrono::steady_clock::now() - started)};
+        const auto elapsed = std::chrono::steady_clock::now() - started;
+        return {{}, failureText(curl, code, errorBuffer, reply, url, limits, elapsed)};
     }
     if (!reply.successful())
         return {{}, statusText(reply)};

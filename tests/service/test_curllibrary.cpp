@@ -23,7 +23,8 @@ TEST(CurlLibrary, LoadsTheSystemLibraryOnceWithEveryEntryPoint)
 TEST(CurlLibrary, SaysWhyALibraryCannotServe)
 {
     const service::CurlLoad missing = service::loadCurl("libkestrano-no-such-library.so.4");
-    EXPECT_TRUE(missing.error.startsWith("The HTTP library libcurl could not be loaded: ")) << missing.error.toStdString();
+    EXPECT_TRUE(missing.error.startsWith("The HTTP library libcurl could not be loaded: "))
+        << missing.error.toStdString();
     EXPECT_TRUE(missing.error.contains("libkestrano-no-such-library.so.4")) << missing.error.toStdString();
 
     // A library that loads but is not libcurl.
